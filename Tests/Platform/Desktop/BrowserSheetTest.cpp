@@ -9,6 +9,7 @@
 #include <QtGui/qopenglcontext.h>
 #include <QtNetwork/qtcpserver.h>
 #include <QtNetwork/qtcpsocket.h>
+#include <QtQml/qqmlcontext.h>
 
 #include <algorithm>
 #include <csignal>
@@ -59,6 +60,26 @@ protected:
     }
 
     QQuickItem *web() const { return anyWeb(window->contentItem()); }
+
+    /// What the sheet shows and may show.
+    QObject *page() const { return qmlContext(web())->contextObject()->property("page").value<QObject *>(); }
+
+    bool mayOpen(const char *address, bool isMainFrame) const
+    {
+        bool may = false;
+        EXPECT_TRUE(QMetaObject::invokeMethod(page(), "mayOpen", Q_RETURN_ARG(bool, may),
+                                              Q_ARG(QUrl, QUrl(QLatin1String(address))), Q_ARG(bool, isMainFrame)));
+        return may;
+    }
+
+    QString siteOf(const char *address) const
+    {
+        QString site;
+        EXPECT_TRUE(QMetaObject::invokeMethod(page(), "siteOf", Q_RETURN_ARG(QString, site),
+                                              Q_ARG(QUrl, QUrl(QString::fromUtf8(address)))));
+        return site;
+    }
+
     QString title() const { return web()->property("title").toString(); }
     bool isTitled(const char *text) const
     {
@@ -336,6 +357,34 @@ TEST_F(BrowserSheet, AFrameMayShowWhatThePageMadeItself)
     load(plain + u"/frames");
     EXPECT_TRUE(isTitled("frames"));
     EXPECT_FALSE(isProblemShown());
+}
+
+TEST_F(BrowserSheet, OnlyTheWebTakesThePagesPlace)
+{
+    browse(plain + u"/hello");
+    for (const char *address : {"https://links.example", "http://links.example", "HTTP://links.example/a"}) {
+        EXPECT_TRUE(mayOpen(address, true)) << address;
+        EXPECT_TRUE(mayOpen(address, false)) << address;
+    }
+    for (const char *address : {"about:blank", "blob:http://links.example/1", "data:text/html,page"}) {
+        EXPECT_FALSE(mayOpen(address, true)) << address;
+        EXPECT_TRUE(mayOpen(address, false)) << address;
+    }
+    for (const char *address : {"file:///etc/passwd", "javascript:alert()", "mailto:a@b.example", "tel:1", "qrc:/x",
+                                "view-source:http://links.example", "chrome://version", "ftp://links.example", ""}) {
+        EXPECT_FALSE(mayOpen(address, true)) << address;
+        EXPECT_FALSE(mayOpen(address, false)) << address;
+    }
+}
+
+TEST_F(BrowserSheet, ThePagesNameIsItsHostAndSaysWhereNothingIsEncrypted)
+{
+    browse(plain + u"/hello");
+    EXPECT_EQ(siteOf("https://links.example/a?b#c"), QStringLiteral("links.example"));
+    EXPECT_EQ(siteOf("http://links.example:8080/"), QStringLiteral("http://links.example:8080"));
+    EXPECT_EQ(siteOf("https://bank.example:secret@links.example"), QStringLiteral("links.example"));
+    EXPECT_EQ(siteOf("https://bänk.example"), QStringLiteral("xn--bnk-qla.example"));
+    EXPECT_EQ(siteOf("data:text/html,bank.example"), QString());
 }
 
 TEST_F(BrowserSheet, ADownloadIsNotMadeAndLeavesNoBlankSheet)
